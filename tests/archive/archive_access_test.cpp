@@ -1,4 +1,6 @@
-// What the archive refuses, and what a failed write leaves behind.
+// Reaching the archive: its address, what it refuses, what a failed write leaves behind.
+#include "archive/archive_location.h"
+
 #include "archive/archive_rig.h"
 
 #include "support/file_system_limits.h"
@@ -16,6 +18,30 @@ namespace {
 using test::ArchiveRig;
 using test::Backend;
 
+TEST(ArchiveLocation, TakesEitherAddressFormOrAFileAndNamesItWithoutThePassword) {
+    struct Case {
+        QString text;
+        QString name;
+        QString password;
+    };
+    for (const Case& c : {
+             Case{"postgresql://ops:secret@db.example:5433/korven",
+                  "postgresql://ops@db.example:5433/korven", "secret"},
+             Case{"postgres:///korven?host=/run/pg&user=ops",
+                  "postgresql://ops@/korven?host=/run/pg", ""},
+             Case{"plant.sqlite", QDir::current().absoluteFilePath("plant.sqlite"), ""},
+             Case{"", "/opt/korven/korven-archive.sqlite", ""},
+         }) {
+        const LocationParse parse = parseArchiveLocation(c.text, "/opt/korven");
+        ASSERT_TRUE(parse.location) << qPrintable(c.text);
+        EXPECT_EQ(parse.location->name(), c.name);
+        EXPECT_EQ(parse.location->password, c.password);
+    }
+    const LocationParse bad = parseArchiveLocation("postgresql://db/a/b", {});
+    EXPECT_FALSE(bad.location);
+    EXPECT_TRUE(bad.error.startsWith("postgresql://db/a/b is no PostgreSQL address"));
+}
+
 TEST(ArchiveFailure, AnArchiveThatCannotBeWrittenLeavesTheDownloadSavedAndHoldsNoneOfIt) {
     for (const bool fullDisk : {true, false}) {
         SCOPED_TRACE(fullDisk ? "full disk" : "read-only archive");
@@ -25,7 +51,7 @@ TEST(ArchiveFailure, AnArchiveThatCannotBeWrittenLeavesTheDownloadSavedAndHoldsN
         if (fullDisk) {
             // Room for the table of 600 lines, not for their archive.
             const test::FileSizeLimit limit(100000);
-            end = rig.downloadAutomatic("t.txt");
+            end = rig.download({true, 0, 0, rig.folder.path("t.txt")});
         } else {
             // Another user may use the folder and its files, but not write the archive.
             rig.store.reset();
@@ -35,10 +61,10 @@ TEST(ArchiveFailure, AnArchiveThatCannotBeWrittenLeavesTheDownloadSavedAndHoldsN
             chmod(QFile::encodeName(rig.address).constData(), 0444);
             const test::AsUnprivilegedUser nobody;
             ASSERT_TRUE(rig.openArchive());
-            end = rig.downloadAutomatic("t.txt");
+            end = rig.download({true, 0, 0, rig.folder.path("t.txt")});
         }
         EXPECT_EQ(end, UnattendedEnd::BadSetup);
-        EXPECT_EQ(rig.tableLines("t.txt").size(), 600);
+        EXPECT_EQ(rig.tableBlocks("t.txt").size(), 600);
         EXPECT_EQ(rig.storedPointer(), 600);
         ASSERT_FALSE(rig.problems.isEmpty());
         EXPECT_TRUE(
@@ -78,10 +104,7 @@ TEST(ArchiveFailure, RefusesAFileThatIsNoArchiveAndAnArchiveOfANewerProgram) {
 TEST(ArchiveFailure, AnImportWithATableThatIsNotOneStoresNothing) {
     ArchiveRig rig(Backend::Sqlite);
     ASSERT_TRUE(rig.openArchive());
-    ASSERT_EQ(rig.download({false, 0, 9, rig.folder.path("good.txt")}), UnattendedEnd::Done);
-    rig.store = std::make_unique<ArchiveStore>(
-        *parseArchiveLocation(rig.folder.path("other.sqlite"), {}).location);
-    ASSERT_TRUE(rig.store->open());
+    ASSERT_EQ(rig.run({false, 0, 9, rig.folder.path("good.txt")}), UnattendedEnd::Done);
     QByteArray cut = rig.folder.read("good.txt");
     cut[104 + 30] = 'x'; // the separator after channel 0 of the second line
     rig.folder.write("bad.txt", cut);
